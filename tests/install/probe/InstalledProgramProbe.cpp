@@ -121,11 +121,17 @@ private:
         QFile report(m_reportPath);
         if (report.open(QIODevice::WriteOnly | QIODevice::Text))
             QTextStream(&report) << m_lines.join(QLatin1Char('\n')) << '\n';
+        // The program may still be in the loop of a box that has just been answered, before its
+        // own main loop starts (a run at start-up ends with its summary): exit() ends only the
+        // loops running now, so it is repeated until the main loop has ended too.
+        connect(&m_exitTimer, &QTimer::timeout, this, [exitCode] { QCoreApplication::exit(exitCode); });
+        m_exitTimer.start(kPollMilliseconds);
         QCoreApplication::exit(exitCode);
     }
 
     QString m_reportPath;
     QTimer m_timer;
+    QTimer m_exitTimer;
     int m_polls = 0;
     QStringList m_lines;
     // Every box is answered as a cautious user would: No to the question whether to save.
