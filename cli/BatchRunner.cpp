@@ -1,5 +1,7 @@
 #include "BatchRunner.h"
 
+#include "ProjectFileNames.h"
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -14,11 +16,8 @@ RunFiles filesFor(const std::string& project, const std::string& version) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(project, error).lexically_normal();
     const std::string projectPath = error ? project : full.string();
-    const auto slash = projectPath.find_last_of('/');
-    const auto dot = projectPath.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    const std::string stem = hasExtension ? projectPath.substr(0, dot) : projectPath;
-    return RunFiles{version, projectPath, stem + ".qv3o", stem + ".qv3p", stem + ".qv3r"};
+    return RunFiles{version, projectPath, ReportFileName(projectPath), PlotFileName(projectPath),
+                    RunNotesFileName(projectPath)};
 }
 
 std::vector<ProjectRun> runAll(const std::vector<std::string>& projects, const std::string& version, int jobs) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "HelpContents.h"
+
 namespace quarlo {
 
 // Every page of the help is addressed as "qrc:/help/<path>", the path inside the help:
@@ -15,7 +17,7 @@ QUrl HelpUrl(const QString& pathAndAnchor);
 QString HelpPath(const QUrl& url);
 
 // The pages the Help menu opens.
-inline const QString kHelpContentsPage = QStringLiteral("contents.md");
+inline const QString kHelpContentsPage = QString::fromLatin1(kContentsPagePath);
 inline const QString kUsersManualPage = QStringLiteral("user/index.md");
 inline const QString kTechnicalManualPage = QStringLiteral("technical/index.md");
 // The results of a search of every page; the words searched are its query "q".

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextEdit>
@@ -230,11 +229,8 @@ void HelpWindow::PrintPage()
 
 void HelpWindow::ExportPdf()
 {
-    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!folder.exists())
-        folder = QDir::home();
     const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export to PDF"),
-                                                          folder.filePath(pdfFileName()),
+                                                          ProposedSavePath(pdfFileName()),
                                                           QStringLiteral("PDF documents (*.pdf)"));
     if (fileName.isEmpty())
         return;

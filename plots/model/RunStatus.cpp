@@ -55,7 +55,7 @@ const StatusText kStatusTexts[] = {
      "a generated t-z or tip-curve value is not a finite number (for example Nq overflowing near 90 degrees)"},
     {25, 29, "curve generation stopped the run", "curve generation stopped the run"},
     {30, 30, "the load-transfer solution stopped the run",
-     "no AE profile, or the pile stiffness AE is 0 (or not a finite number) at the middle of a segment"},
+     "no AE profile, or the pile stiffness AE is 0 or less (or not a finite number) at the middle of a segment"},
     {31, 31, "the load-transfer solution stopped the run", "fewer than one pile increment (NSEG < 1)"},
     {32, 32, "the load-transfer solution stopped the run", "no t-z curve, or a t-z curve without points"},
     {33, 33, "the load-transfer solution stopped the run", "the tip curve has no points"},

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"TipBelowLayers", 20, "curve generation stopped the run",
                    "no tip curve: no soil layer reaches the pile tip (pile length below the bottom of every layer)"},
         StatusCase{"ZeroStiffness", 30, "the load-transfer solution stopped the run",
-                   "no AE profile, or the pile stiffness AE is 0 (or not a finite number) at the middle of a "
-                   "segment"},
+                   "no AE profile, or the pile stiffness AE is 0 or less (or not a finite number) at the middle "
+                   "of a segment"},
         StatusCase{"NoIncrements", 31, "the load-transfer solution stopped the run",
                    "fewer than one pile increment (NSEG < 1)"},
         StatusCase{"ReservedSolution", 37, "the load-transfer solution stopped the run",
