@@ -1,30 +1,9 @@
 #include "FileCommandRules.h"
 
-#include <cctype>
-
 #include "ProgramData.h"
 #include "ProjectFileNames.h"
 
 namespace quarlo {
-
-namespace {
-
-constexpr std::string::size_type kOldExtensionLength = 4;  // ".qvd"
-
-bool HasCurrentExtension(const std::string& fileName)
-{
-    static const std::string extension = ".qv3d";
-    if (fileName.size() < extension.size())
-        return false;
-    for (std::string::size_type i = 0; i < extension.size(); ++i) {
-        const char c = fileName[fileName.size() - extension.size() + i];
-        if (std::tolower(static_cast<unsigned char>(c)) != extension[i])
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string SaveAsTitle(const std::string& fileName)
 {
@@ -33,9 +12,7 @@ std::string SaveAsTitle(const std::string& fileName)
 
 std::string CurrentFormatFileName(const std::string& fileName)
 {
-    if (!TProgramData::IsOldFormatName(fileName))
-        return fileName;
-    return fileName.substr(0, fileName.size() - kOldExtensionLength) + ".qv3d";
+    return TProgramData::IsOldFormatName(fileName) ? WithExtension(fileName, ".qv3d") : fileName;
 }
 
 bool OpensInCurrentFormat(const std::string& fileName)
@@ -47,7 +24,7 @@ bool OpensInCurrentFormat(const std::string& fileName, bool oldFormatChosen)
 {
     if (TProgramData::IsOldFormatName(fileName))
         return false;
-    return HasCurrentExtension(fileName) || !oldFormatChosen;
+    return HasExtension(fileName, ".qv3d") || !oldFormatChosen;
 }
 
 }  // namespace quarlo

@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "FileCommandRules.h"
+#include "ProjectFileNames.h"
 #include "ProjectFileReader.h"
 #include "ProjectFileWriter.h"
 #include "Units.h"
@@ -20,13 +21,7 @@ constexpr long double kInchesPerMetre = 39.37007874L;
 }  // namespace
 
 bool TProgramData::IsOldFormatName(const std::string& fileName) {
-    if (fileName.size() < 4) {
-        return false;
-    }
-    std::string extension = fileName.substr(fileName.size() - 4);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return extension == ".qvd";
+    return HasExtension(fileName, ".qvd");
 }
 
 TProgramData::TProgramData(ProjectTables& tables) : m_tables(tables) {

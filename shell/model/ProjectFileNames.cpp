@@ -10,20 +10,22 @@ std::string::size_type namePartStart(const std::string& fileName) {
     return slash == std::string::npos ? 0 : slash + 1;
 }
 
-bool equalsIgnoringAsciiCase(const std::string& text, const std::string& lowerCase) {
-    if (text.size() != lowerCase.size()) {
+}  // namespace
+
+bool HasExtension(const std::string& fileName, const std::string& extension) {
+    if (fileName.size() < extension.size()) {
         return false;
     }
-    for (std::string::size_type i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != lowerCase[i]) {
+    const std::string::size_type start = fileName.size() - extension.size();
+    for (std::string::size_type i = 0; i < extension.size(); ++i) {
+        const char c = fileName[start + i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != extension[i]) {
             return false;
         }
     }
     return true;
 }
-
-}  // namespace
 
 std::string WithExtension(const std::string& fileName, const std::string& extension) {
     const auto dot = fileName.find_last_of('.');
@@ -47,8 +49,7 @@ std::string RunNotesFileName(const std::string& projectFile) {
 
 std::string DisplayName(const std::string& fileName) {
     std::string name = fileName.substr(namePartStart(fileName));
-    const auto lastDot = name.find_last_of('.');
-    if (lastDot != std::string::npos && equalsIgnoringAsciiCase(name.substr(lastDot), ".qv3")) {
+    if (HasExtension(name, ".qv3")) {
         name.erase(name.find('.'));
     }
     // Only a plain ASCII letter is raised: the first byte of a multi-byte character must stay

@@ -7,6 +7,10 @@ namespace quarlo {
 // The files of one project are named from its project data file by their extension; these
 // are the only places that rule is written.
 //
+// `fileName` ends in `extension` (".qvd", written in lower case), letters compared without
+// regard to case: how every rule here tells a file's kind by its extension.
+bool HasExtension(const std::string& fileName, const std::string& extension);
+
 // `fileName` with its extension replaced by `extension` (".qv3p"), or with `extension`
 // appended when its name part has none. Only the part after the last directory separator
 // counts, so a full stop in a folder name is not taken for an extension.

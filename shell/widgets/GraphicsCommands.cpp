@@ -1,7 +1,6 @@
 #include "GraphicsCommands.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 
 #include "CommandRules.h"
@@ -104,7 +103,7 @@ bool GraphicsCommands::ReadPlotFile(const QString& fileName, bool showErrors)
 {
     // With the project, a run with down-drag gets its neutral planes marked.
     const PlotLoadResult result =
-        LoadPlotFile(m_form.Graphs(), QFile::encodeName(fileName).toStdString(), m_form.Project());
+        LoadPlotFile(m_form.Graphs(), ModelFileName(fileName), m_form.Project());
     if (!result.Loaded && showErrors)
         ShowInformation(&m_form, readingError(result));
     return result.Loaded;

@@ -3,11 +3,11 @@ cmake_minimum_required(VERSION 3.25)
 # Starts the installed program as the desktop would, from another folder, on copies of an
 # installed example, offscreen and with the probe loaded (probe/), twice:
 #  - on a copy the installed runner has analysed: the project opens, the engine is found
-#    beside the program, the graphs are read from the runner's plot data file (once the
-#    program reads plot data) and the combined plot opens, and the help's contents page links
-#    the manuals built into the program;
+#    beside the program, the graphs are read from the runner's plot data file and the
+#    combined plot opens, and the help's contents page links the manuals built into the
+#    program;
 #  - with --run on a fresh copy: the run writes the report, plot data and run notes and the
-#    graphs show its results (once the program runs analyses).
+#    graphs show its results.
 set(example ${PREFIX}/share/quarlo/examples/drilled-shaft-si.qv3d)
 get_filename_component(stem ${example} NAME_WE)
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "../controls/CaseName.h"
 #include "CommandRules.h"
 #include "ProjectFixture.h"
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{"Downdrag", ProjectOption::Downdrag, &DataMenuEnables::settlements},
                       OptionCase{"TzFactors", ProjectOption::TzFactors, &DataMenuEnables::tzFactors},
                       OptionCase{"QwFactors", ProjectOption::QwFactors, &DataMenuEnables::qwFactors}),
-    [](const ::testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CommandRulesTest, ANewProjectHasTipMovementsOnly) {
     const DataMenuEnables enables = DataMenuRules(*project);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../controls/CaseName.h"
 #include "FileCommandRules.h"
 #include "ProgramData.h"
 
@@ -14,11 +15,6 @@ struct NameCase {
     std::string expected;
 };
 
-std::string caseName(const ::testing::TestParamInfo<NameCase>& info)
-{
-    return info.param.name;
-}
-
 class SaveAsTitleTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(SaveAsTitleTest, NamesTheProjectByItsDisplayName)
@@ -30,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Titles, SaveAsTitleTest,
                          ::testing::Values(NameCase{"NewProject", TProgramData::kNewFileName, "Save NewQUARLO.qv3d As"},
                                            NameCase{"NamedProject", "/jobs/pier.qv3d", "Save Pier.qv3d As"},
                                            NameCase{"OldFormat", "/jobs/job.qvd", "Save Job.qvd As"}),
-                         caseName);
+                         CaseName());
 
 class CurrentFormatFileNameTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -46,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"CurrentFormatKept", "/jobs/job.qv3d", "/jobs/job.qv3d"},
                       NameCase{"OtherExtensionKept", "/jobs/job.txt", "/jobs/job.txt"},
                       NameCase{"ExtensionOnlyInFolderKept", "/jobs.qvd/job", "/jobs.qvd/job"}),
-    caseName);
+    CaseName());
 
 TEST(FileCommandRulesTest, TheProposalFollowsTheSameRule)
 {

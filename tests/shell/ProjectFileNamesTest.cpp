@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../controls/CaseName.h"
 #include "ProgramTitles.h"
 #include "ProjectFileNames.h"
 
@@ -13,10 +14,6 @@ struct NameCase {
     std::string input;
     std::string expected;
 };
-
-std::string caseName(const ::testing::TestParamInfo<NameCase>& info) {
-    return info.param.name;
-}
 
 class DisplayNameTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -38,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"DigitFirst", "/jobs/4pier.qv3d", "4pier.qv3d"},
                       // The first byte of a multi-byte character is left whole.
                       NameCase{"NonAsciiFirstLetterKeptValid", "/jobs/\xC3\xA9tude.qv3d", "\xC3\xA9tude.qv3d"}),
-    caseName);
+    CaseName());
 
 class WithExtensionTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -54,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Names, WithExtensionTest,
                                            NameCase{"FolderStopIsNoExtension", "/jobs.2014/pier",
                                                     "/jobs.2014/pier.qv3p"},
                                            NameCase{"OldFormat", "pier.qvd", "pier.qv3p"}),
-                         caseName);
+                         CaseName());
 
 TEST(ProjectFileNamesTest, ReportAndRunNotesSitBesideTheProject) {
     EXPECT_EQ(ReportFileName("/jobs/pier.qv3d"), "/jobs/pier.qv3o");
@@ -73,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineNameTest,
                                            NameCase{"StopInFolderOnly", "/jobs.2014/pier", "/jobs.2014/pier.qv3d"},
                                            NameCase{"WithExtension", "/jobs/pier.qvd", "/jobs/pier.qvd"},
                                            NameCase{"AnyStopInName", "pier.v2", "pier.v2"}),
-                         caseName);
+                         CaseName());
 
 TEST(ProgramTitlesTest, CaptionNamesTheProgramVersionAndTheProject) {
     EXPECT_EQ(MainCaption("/home/eng/test.qv3d"), "QUARLO 2014.3.2 - Test.qv3d");

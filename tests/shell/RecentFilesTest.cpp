@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../controls/CaseName.h"
 #include "RecentFiles.h"
 
 namespace quarlo {
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"SimilarDirectoryIsNotCut", 0, "/jobs2/pier.qv3d", "/jobs", "1 /jobs2/pier.qv3d"},
         CaptionCase{"RootDirectory", 0, "/pier.qv3d", "/", "1 pier.qv3d"},
         CaptionCase{"NoCurrentDirectory", 0, "/jobs/pier.qv3d", "", "1 /jobs/pier.qv3d"}),
-    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(RecentFilesTest, AMissingFileIsNamedInItsMessage)
 {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../controls/CaseName.h"
 #include "ProgramData.h"
 #include "StartupOptions.h"
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{"RunWithoutAProject", {"--run"}, true, {}},
                       OptionsCase{"AProjectNamedLikeTheOption", {"--", "--run"}, false, {"--run"}},
                       OptionsCase{"OtherArgumentsKeptInOrder", {"a.qv3d", "--run", "b"}, true, {"a.qv3d", "b"}}),
-    [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(RunsAtStartupTest, RunsAProjectThatWasReadWithoutError)
 {

@@ -18,12 +18,6 @@ const QString kSaveQuestion = QStringLiteral("Do you want to save any changes?")
 // What the Save As dialog is answered with, when one comes.
 enum SaveAsAnswer { kNoDialog, kNamed, kCancelled };
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString projectFile(const TMainForm& form)
 {
     return QString::fromStdString(form.Project().FileName);

@@ -88,6 +88,13 @@ inline QString copyExample(const QTemporaryDir& dir, const QString& example, con
     return target;
 }
 
+// The whole of a file; empty when it cannot be read.
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline void writeFile(const QString& path, const QByteArray& contents)
 {
     QFile file(path);

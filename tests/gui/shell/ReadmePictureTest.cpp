@@ -1,7 +1,7 @@
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QtTest>
 
+#include "ExampleRun.h"
 #include "MainFormFixture.h"
 
 using namespace quarlo;
@@ -22,11 +22,9 @@ private Q_SLOTS:
 
     void theMainWindowWithAnExampleItsSoilLayersAndAGraph()
     {
-        const QString project = copyExample(m_dir, QStringLiteral("drilled-shaft-si.qv3d"));
-        QProcess runner;
-        runner.start(QStringLiteral(QUARLO_BIN_DIR "/quarlo-run"), {project});
-        QVERIFY(runner.waitForFinished(60000));
-        QCOMPARE(runner.exitCode(), 0);
+        const QString example = QStringLiteral("drilled-shaft-si.qv3d");
+        QVERIFY(!runExample(m_dir, example).isEmpty());
+        const QString project = m_dir.filePath(example);
 
         const std::unique_ptr<TMainForm> form = showMainForm();
         form->resize(1200, 800);

@@ -107,12 +107,6 @@ private:
     bool m_openReport = false;
 };
 
-inline QByteArray readAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The C library's numeric locale now.
 inline std::string numericLocale()
 {
