@@ -1,8 +1,9 @@
 #include "ElevationLayout.h"
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
+
+#include "ImageAttributes.h"
 
 namespace quarlo {
 
@@ -102,13 +103,7 @@ ElevationScene elevationPrintScene(const ElevationModel& model, const ElevationP
 }
 
 std::string elevationPdfName(const std::string& projectFileName) {
-    std::filesystem::path name(projectFileName);
-    if (name.stem().empty()) {
-        return "elevation.pdf";
-    }
-    name.replace_extension();
-    name += "-elevation.pdf";
-    return name.string();
+    return GraphFileName(projectFileName, "elevation", "pdf");
 }
 
 }  // namespace quarlo

@@ -14,11 +14,6 @@ inline constexpr const char* kLegendNameMissing = "The line must have a name!";
 // leave a line of the legend with no text, as an empty one would.
 bool IsLegendName(const std::string& text);
 
-// The colour slot each curve is drawn in (its position among the active curves), -1 for an
-// inactive curve, which is not drawn. The editor shows a name in its curve's colour, so that
-// the user sees which line of the graph is being renamed.
-std::vector<int> CurveColorSlots(const TGraphPlot& plot);
-
 // Confirming the legend editor: every curve takes its row of `names` as its own name.
 // Rows beyond the curves are ignored; curves beyond the rows keep their names.
 void ApplyLegendNames(TGraphPlot& plot, const std::vector<std::string>& names);

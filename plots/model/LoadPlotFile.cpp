@@ -19,7 +19,6 @@ namespace {
 // and kips, while the engine writes inches and pounds.
 constexpr long double kInchesPerFoot = 12;
 constexpr long double kPoundsPerKip = 1000;
-constexpr int kEnglishFlag = 1;
 
 // Curve counts the graphs get before reading; the unused graphs keep fixed counts.
 void setFixedCurveCounts(GraphDefinitions& graphs)
@@ -87,7 +86,7 @@ void fillLoadSettlement(TGraphPlot& plot, const PlotData& data)
 {
     std::vector<TFloatPoint>& points = plot.Curve(0).Points;
     plot.SetPointCount(data.TipMovementCount + 1);
-    const long double scale = data.Units == kEnglishFlag ? kPoundsPerKip : 1;
+    const long double scale = data.Units == kUnitsEnglish ? kPoundsPerKip : 1;
     for (std::size_t k = 0; k < data.Settlement.size(); ++k)
         points[k + 1] = {data.Settlement[k].HeadLoad / scale, data.Settlement[k].HeadMovement};
     const bool fromOrigin = points.size() < 2 || points[1].X > 0;
@@ -113,7 +112,7 @@ PlotLoadResult readPlotFile(const std::string& fileName, PlotData& data)
 
 TFloatPoint DistributionPoint(long double load, long double depth, int units)
 {
-    if (units == kEnglishFlag)
+    if (units == kUnitsEnglish)
         return {load / kPoundsPerKip, depth / kInchesPerFoot};
     return {load, depth};
 }

@@ -8,17 +8,26 @@ void ActivateCurves(TGraphPlot& plot)
         plot.Curve(i).Active = !plot.LimitActiveCurves || i < kMaxActiveCurves;
 }
 
+std::vector<int> CurveColorSlots(const TGraphPlot& plot)
+{
+    std::vector<int> slots;
+    int slot = 0;
+    for (int i = 0; i < plot.CurveCount(); ++i)
+        slots.push_back(plot.Curve(i).Active ? slot++ : -1);
+    return slots;
+}
+
 std::vector<LegendEntry> LegendEntries(const TGraphPlot& plot)
 {
     std::vector<LegendEntry> entries;
+    const std::vector<int> slots = CurveColorSlots(plot);
     for (int i = 0; i < plot.CurveCount(); ++i) {
-        const TLine& curve = plot.Curve(i);
-        if (!curve.Active)
+        if (slots[static_cast<std::size_t>(i)] < 0)
             continue;
-        std::string text = curve.LegendText();
+        std::string text = plot.Curve(i).LegendText();
         if (plot.onGetCaption)
             plot.onGetCaption(i, text);
-        entries.push_back({i, std::move(text), curve.Shown, static_cast<int>(entries.size())});
+        entries.push_back({i, std::move(text), plot.Curve(i).Shown, slots[static_cast<std::size_t>(i)]});
     }
     return entries;
 }
@@ -50,16 +59,14 @@ std::vector<CurvePath> CurvePaths(const TGraphPlot& plot, const PlotMapping& map
     std::vector<CurvePath> paths;
     if (plot.CurveCount() == 0 || plot.PointCount() < 2)
         return paths;
-    int slot = 0;
+    const std::vector<int> slots = CurveColorSlots(plot);
     for (int i = 0; i < plot.CurveCount(); ++i) {
         const TLine& curve = plot.Curve(i);
-        if (!curve.Active)
-            continue;
+        const int slot = slots[static_cast<std::size_t>(i)];
         // A curve without points keeps its colour slot but has nothing to draw: no marker
         // may stand for it anywhere, least of all at the origin.
-        if (curve.Shown && !curve.Points.empty())
+        if (slot >= 0 && curve.Shown && !curve.Points.empty())
             paths.push_back(pathOf(plot, i, slot, mapping));
-        ++slot;
     }
     return paths;
 }

@@ -17,6 +17,11 @@ constexpr int kMaxActiveCurves = 20;
 // the first kMaxActiveCurves.
 void ActivateCurves(TGraphPlot& plot);
 
+// The colour slot each curve is drawn in (its position among the active curves), -1 for an
+// inactive curve, which is not drawn. The legend, the curves and the legend editor all take
+// their colours from here, so that a name is shown in the colour of its curve.
+std::vector<int> CurveColorSlots(const TGraphPlot& plot);
+
 // One legend item: an active curve, in curve order. The k-th item is also the k-th curve
 // entry of the plot menu, and its colour slot is k, so hiding a curve changes no colour.
 struct LegendEntry {

@@ -12,18 +12,25 @@ bool hasGraphTitle(const TGraphPlot& plot)
     return !plot.GraphTitle.empty();
 }
 
+// Room for an axis title and the tick labels beside it: two text lines and an eighth of an
+// inch (`dpi` dots) between them and the graph.
+int titleRoom(int dpi, int h)
+{
+    return 2 * h + dpi / 8 + h / 8;
+}
+
 // The rectangle without any room for a graph title.
 PixelRect untitledRect(const TGraphPlot& plot, const PixelRect& full, Resolution ppi, int h)
 {
     PixelRect rect;
-    rect.Left = 2 * h + ppi.X / 8 + h / 8;
+    rect.Left = titleRoom(ppi.X, h);
     rect.Right = full.Right - ppi.X / 4 - h / 2;
     if (plot.XOnTop) {
-        rect.Top = 2 * h + ppi.Y / 8 + h / 8;
+        rect.Top = titleRoom(ppi.Y, h);
         rect.Bottom = full.Bottom - ppi.Y / 4 - h / 2;
     } else {
         rect.Top = h / 2 + ppi.Y / 4;
-        rect.Bottom = full.Bottom - 2 * h - ppi.Y / 8 - h / 8;
+        rect.Bottom = full.Bottom - titleRoom(ppi.Y, h);
     }
     return rect;
 }
@@ -54,12 +61,12 @@ PixelRect ImagePlotRect(const TGraphPlot& plot, const PixelRect& full, Resolutio
 
 PixelRect PrinterPlotRect(const TGraphPlot& plot, const PixelRect& full, Resolution ppi, int h)
 {
-    const int titleRoom = 2 * h + ppi.X / 8 + h / 8;
-    PixelRect rect{full.Left + titleRoom, full.Top, full.Right, full.Bottom};
+    const int room = titleRoom(ppi.X, h);
+    PixelRect rect{full.Left + room, full.Top, full.Right, full.Bottom};
     if (plot.XOnTop)
-        rect.Top += titleRoom;
+        rect.Top += room;
     else
-        rect.Bottom -= titleRoom;
+        rect.Bottom -= room;
     if (hasGraphTitle(plot)) {
         if (plot.GraphTitleOnTop)
             rect.Top += ppi.Y / 4;

@@ -30,7 +30,7 @@ constexpr int kAxisLetterRow = 5;
 
 std::string dataSheetName(int k) { return "Page_" + std::to_string(k); }
 std::string chartSheetName(int k) { return "Plot_" + std::to_string(k); }
-std::string topLeftOf(const std::string& sheet) { return sheet + "!A1"; }
+std::string topLeftOf(const std::string& sheet) { return sheet + "!" + CellName(1, 1); }
 
 bool hasChart(const TGraphPlot& plot) { return plot.CurveCount() > 0 && plot.PointCount() > 0; }
 
