@@ -23,12 +23,12 @@ namespace quarlo {
 
 namespace {
 
-QRect toQRect(const PixelRect& rect)
+QRect toQRect(const LayoutRect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-PixelSize toPixels(QSize size)
+LayoutSize toPixels(QSize size)
 {
     return {size.width(), size.height()};
 }
@@ -72,7 +72,7 @@ TableFormBase::TableFormBase(std::unique_ptr<GridTableAccess> access, QWidget* p
     });
 }
 
-PixelSize TableFormBase::PartSize(const QWidget* part, QSize nominal)
+LayoutSize TableFormBase::PartSize(const QWidget* part, QSize nominal)
 {
     return toPixels(nominal.expandedTo(part->sizeHint()));
 }
@@ -376,7 +376,7 @@ void TableFormBase::AddParts(TableFormParts&) const {}
 
 void TableFormBase::PlaceParts(const TableFormGeometry&) {}
 
-TableFormParts TableFormBase::parts(PixelSize grid) const
+TableFormParts TableFormBase::parts(LayoutSize grid) const
 {
     TableFormParts parts;
     parts.margin = logicalDpiX() / 20;
@@ -452,7 +452,7 @@ void TableFormBase::SnapTo(QSize draggedHostSize, bool widthDragged, bool height
         return;
     const GridMetrics metrics = m_grid->Metrics();
     const GridWindow current = gridWindow();
-    const PixelSize gridNow = GridSize(metrics, current, m_access->RowCount());
+    const LayoutSize gridNow = GridSize(metrics, current, m_access->RowCount());
     const QSize frame = m_host->Frame();
     const TableFormParts now = parts(gridNow);
     SnapRequest request;
