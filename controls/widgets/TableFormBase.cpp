@@ -225,11 +225,6 @@ bool TableFormBase::FormDeactivate()
     return ValidateCurrentCell();
 }
 
-bool TableFormBase::FormCloseQuery()
-{
-    return ValidateCurrentCell();
-}
-
 void TableFormBase::UnitsChanged()
 {
     Refresh();

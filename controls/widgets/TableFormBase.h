@@ -32,7 +32,6 @@ public:
     ~TableFormBase() override;
 
     bool FormDeactivate() override;
-    bool FormCloseQuery() override;
     void UnitsChanged() override;
 
     // Stores the entry of the current cell; false (after showing why) when it is refused.
