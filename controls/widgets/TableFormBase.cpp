@@ -196,9 +196,7 @@ void TableFormBase::updateRowButtons()
 
 void TableFormBase::showComments()
 {
-    QString text = QString::fromStdString(m_access->Comments());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = ScreenText(QString::fromStdString(m_access->Comments()));
     m_comments->setText(text);
     m_comments->setVisible(!text.isEmpty());
     m_comments->adjustSize();
