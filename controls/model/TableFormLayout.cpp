@@ -10,18 +10,18 @@ namespace quarlo {
 
 namespace {
 
-PixelRect at(int left, int top, PixelSize size) {
+LayoutRect at(int left, int top, LayoutSize size) {
     return {left, top, size.width, size.height};
 }
 
 // Left edge that centres `width` in the gap between two rectangles.
-int centredIn(const PixelRect& before, const PixelRect& after, int width) {
+int centredIn(const LayoutRect& before, const LayoutRect& after, int width) {
     return static_cast<int>(std::lround((before.right() + after.left - width) / 2.0));
 }
 
 int rightmost(const TableFormParts& parts, const TableFormGeometry& g) {
     int right = g.grid.right();
-    const auto include = [&right](bool shown, const PixelRect& rect) {
+    const auto include = [&right](bool shown, const LayoutRect& rect) {
         if (shown) {
             right = std::max(right, rect.right());
         }
@@ -29,7 +29,7 @@ int rightmost(const TableFormParts& parts, const TableFormGeometry& g) {
     include(parts.chartShown, g.chart);
     include(parts.rowButtonsShown, g.remove);
     include(parts.okCancelShown, g.cancel);
-    for (const PixelRect* rect : {&g.fileEdit, &g.read, &g.paste}) {
+    for (const LayoutRect* rect : {&g.fileEdit, &g.read, &g.paste}) {
         include(parts.importShown, *rect);
     }
     include(parts.commentsShown, g.comments);
@@ -101,7 +101,7 @@ TableFormGeometry LayoutTableForm(const TableFormParts& p) {
     return g;
 }
 
-PixelSize GridSize(const GridMetrics& grid, const GridWindow& window, int rowCount) {
+LayoutSize GridSize(const GridMetrics& grid, const GridWindow& window, int rowCount) {
     const int columnCount = static_cast<int>(grid.columnWidths.size());
     int width = 2 * grid.frame + grid.numberColumnWidth;
     const int last = std::min(window.firstColumn + window.columns, columnCount);
@@ -138,12 +138,12 @@ public:
         if (fitColumns) {
             fittedColumns(w);
         }
-        const PixelSize grid = GridSize(r.grid, w, r.rowCount);
+        const LayoutSize grid = GridSize(r.grid, w, r.rowCount);
         result.size = {std::max(r.chrome.width + grid.width, r.minimumWidth), r.chrome.height + grid.height};
         return result;
     }
 
-    std::int64_t overshoot(PixelSize size) const {
+    std::int64_t overshoot(LayoutSize size) const {
         const std::int64_t w = size.width, h = size.height;
         const std::int64_t W = r.dragged.width, H = r.dragged.height;
         if (w <= W && h <= H) {

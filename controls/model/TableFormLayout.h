@@ -7,44 +7,48 @@ namespace quarlo {
 // Where the parts of a table's edit window stand, how large its grid is for the rows and
 // columns it shows, and which whole rows and columns a window the user resizes keeps. All
 // sizes are pixels; the window layer measures its widgets and applies the results.
+//
+// The plots' model has pixel sizes and rectangles of another shape in this namespace, and
+// the program links both: these types carry names of their own, or the two definitions
+// would break the one-definition rule.
 
-struct PixelSize {
+struct LayoutSize {
     int width = 0;
     int height = 0;
-    bool operator==(const PixelSize&) const = default;
+    bool operator==(const LayoutSize&) const = default;
 };
 
-struct PixelRect {
+struct LayoutRect {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
     int right() const { return left + width; }
     int bottom() const { return top + height; }
-    bool operator==(const PixelRect&) const = default;
+    bool operator==(const LayoutRect&) const = default;
 };
 
 // The parts of the window with their sizes; a part not shown keeps its rectangle empty.
 struct TableFormParts {
     int margin = 4;  // pixels per inch / 20: every gap
     bool chartShown = false;
-    PixelSize chart;
-    PixelSize grid;
+    LayoutSize chart;
+    LayoutSize grid;
     bool rowButtonsShown = false;
-    PixelSize add, insert, remove;
+    LayoutSize add, insert, remove;
     bool okCancelShown = false;
-    PixelSize ok, cancel;
+    LayoutSize ok, cancel;
     bool importShown = false;
-    PixelSize fileLabel, fileEdit, browse, view, read, paste;
+    LayoutSize fileLabel, fileEdit, browse, view, read, paste;
     bool commentsShown = false;
-    PixelSize comments;
-    PixelSize image;  // no picture: zero size
+    LayoutSize comments;
+    LayoutSize image;  // no picture: zero size
 };
 
 struct TableFormGeometry {
-    PixelRect chart, grid, add, insert, remove, ok, cancel;
-    PixelRect fileLabel, fileEdit, browse, view, read, paste, comments, image;
-    PixelSize client;
+    LayoutRect chart, grid, add, insert, remove, ok, cancel;
+    LayoutRect fileLabel, fileEdit, browse, view, read, paste, comments, image;
+    LayoutSize client;
 };
 
 // The chart at the top left, the grid below it, the row buttons below the grid, OK and Cancel
@@ -75,15 +79,15 @@ struct GridWindow {
 
 // Size of a grid showing `window` of a table of `rowCount` rows: a scroll bar joins when rows
 // or columns are out of view.
-PixelSize GridSize(const GridMetrics& grid, const GridWindow& window, int rowCount);
+LayoutSize GridSize(const GridMetrics& grid, const GridWindow& window, int rowCount);
 
 // A size the user dragged the window to, and what the window is around its grid.
 struct SnapRequest {
     GridMetrics grid;
     int rowCount = 0;
-    PixelSize chrome;      // window size less the grid's size
+    LayoutSize chrome;      // window size less the grid's size
     int minimumWidth = 0;  // the window is never narrower (its other parts)
-    PixelSize dragged;
+    LayoutSize dragged;
     bool widthDragged = true;   // the left or right edge moved
     bool heightDragged = true;  // the top or bottom edge moved
     GridWindow current;
@@ -91,7 +95,7 @@ struct SnapRequest {
 
 struct SnapResult {
     GridWindow window;
-    PixelSize size;
+    LayoutSize size;
     int candidate = 0;  // 0 all shown, 1 columns fitted, 2 rows fitted, 3 both fitted
 };
 

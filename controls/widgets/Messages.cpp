@@ -6,13 +6,6 @@ namespace quarlo {
 
 namespace {
 
-QString displayText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 QString& messageTitle()
 {
     static QString title;
@@ -31,9 +24,16 @@ void SetMessageTitle(const QString& title)
     messageTitle() = title;
 }
 
+QString ScreenText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void ShowInformation(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, boxTitle(), displayText(text),
+    QMessageBox box(QMessageBox::Information, boxTitle(), ScreenText(text),
                     QMessageBox::Ok, parent);
     box.exec();
 }
@@ -45,7 +45,7 @@ void ShowInformation(QWidget* parent, const std::string& text)
 
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, boxTitle(), displayText(text),
+    QMessageBox box(QMessageBox::Question, boxTitle(), ScreenText(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -18,6 +18,9 @@ namespace quarlo {
 // program gives its title here rather than as the display name, because the platform appends
 // the display name to every other top-level window's title as well.
 void SetMessageTitle(const QString& title);
+// A model text as the screen shows it: its line breaks (CR LF, or a carriage return alone)
+// become the line feeds Qt breaks lines at.
+QString ScreenText(QString text);
 void ShowInformation(QWidget* parent, const QString& text);
 void ShowInformation(QWidget* parent, const std::string& text);
 // The save-changes question: Yes, No or Cancel.

@@ -27,7 +27,7 @@ constexpr QSize kViewSize(80, 21);
 constexpr QSize kReadSize(110, 21);
 constexpr QSize kPasteSize(177, 21);
 
-void place(QWidget* widget, const PixelRect& rect, bool shown)
+void place(QWidget* widget, const LayoutRect& rect, bool shown)
 {
     widget->setVisible(shown);
     widget->setGeometry(rect.left, rect.top, rect.width, rect.height);

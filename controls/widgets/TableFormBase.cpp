@@ -23,12 +23,12 @@ namespace quarlo {
 
 namespace {
 
-QRect toQRect(const PixelRect& rect)
+QRect toQRect(const LayoutRect& rect)
 {
     return {rect.left, rect.top, rect.width, rect.height};
 }
 
-PixelSize toPixels(QSize size)
+LayoutSize toPixels(QSize size)
 {
     return {size.width(), size.height()};
 }
@@ -72,7 +72,7 @@ TableFormBase::TableFormBase(std::unique_ptr<GridTableAccess> access, QWidget* p
     });
 }
 
-PixelSize TableFormBase::PartSize(const QWidget* part, QSize nominal)
+LayoutSize TableFormBase::PartSize(const QWidget* part, QSize nominal)
 {
     return toPixels(nominal.expandedTo(part->sizeHint()));
 }
@@ -196,9 +196,7 @@ void TableFormBase::updateRowButtons()
 
 void TableFormBase::showComments()
 {
-    QString text = QString::fromStdString(m_access->Comments());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = ScreenText(QString::fromStdString(m_access->Comments()));
     m_comments->setText(text);
     m_comments->setVisible(!text.isEmpty());
     m_comments->adjustSize();
@@ -221,11 +219,6 @@ bool TableFormBase::ValidateCurrentCell()
 }
 
 bool TableFormBase::FormDeactivate()
-{
-    return ValidateCurrentCell();
-}
-
-bool TableFormBase::FormCloseQuery()
 {
     return ValidateCurrentCell();
 }
@@ -376,7 +369,7 @@ void TableFormBase::AddParts(TableFormParts&) const {}
 
 void TableFormBase::PlaceParts(const TableFormGeometry&) {}
 
-TableFormParts TableFormBase::parts(PixelSize grid) const
+TableFormParts TableFormBase::parts(LayoutSize grid) const
 {
     TableFormParts parts;
     parts.margin = logicalDpiX() / 20;
@@ -452,7 +445,7 @@ void TableFormBase::SnapTo(QSize draggedHostSize, bool widthDragged, bool height
         return;
     const GridMetrics metrics = m_grid->Metrics();
     const GridWindow current = gridWindow();
-    const PixelSize gridNow = GridSize(metrics, current, m_access->RowCount());
+    const LayoutSize gridNow = GridSize(metrics, current, m_access->RowCount());
     const QSize frame = m_host->Frame();
     const TableFormParts now = parts(gridNow);
     SnapRequest request;

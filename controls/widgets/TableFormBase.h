@@ -32,7 +32,6 @@ public:
     ~TableFormBase() override;
 
     bool FormDeactivate() override;
-    bool FormCloseQuery() override;
     void UnitsChanged() override;
 
     // Stores the entry of the current cell; false (after showing why) when it is refused.
@@ -70,7 +69,7 @@ protected:
     // showing the refusal in the middle of the click.
     QPushButton* MakeButton(const QString& caption, const QString& name);
     // The size a part gets: its nominal size, or more when its text needs more in this font.
-    static PixelSize PartSize(const QWidget* part, QSize nominal);
+    static LayoutSize PartSize(const QWidget* part, QSize nominal);
     // Runs a command of the window: the current cell is stored first (a refused entry stops
     // the command), the table's notifications wait until the command is done and the window
     // is then read afresh, and any failure is shown in a message box.
@@ -97,7 +96,7 @@ private:
     void showComments();
     void showHelpPicture();
     void layout();
-    TableFormParts parts(PixelSize grid) const;
+    TableFormParts parts(LayoutSize grid) const;
     GridMetrics gridMetrics() const;
     GridWindow gridWindow() const;
     void applyGridWindow(const GridWindow& window);

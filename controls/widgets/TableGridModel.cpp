@@ -127,16 +127,4 @@ bool TableGridModel::StoreEntry(const QModelIndex& index, const QString& text)
     return stored;
 }
 
-bool TableGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    if (role != Qt::EditRole)
-        return false;
-    try {
-        StoreEntry(index, value.toString());
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
 }  // namespace quarlo

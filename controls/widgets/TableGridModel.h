@@ -30,8 +30,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // A typed entry through the column's reading; false when it was refused.
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     bool IsTextCell(const QModelIndex& index) const;
     // Stores an entry typed into a text cell; the column's refusal (EAssignError) passes on.

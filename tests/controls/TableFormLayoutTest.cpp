@@ -40,7 +40,7 @@ GridMetrics threeColumns() {
 }
 
 // Around the grid: 20 pixels of width and 100 of height; never narrower than 200.
-SnapRequest dragTo(PixelSize size, bool widthDragged = true, bool heightDragged = true) {
+SnapRequest dragTo(LayoutSize size, bool widthDragged = true, bool heightDragged = true) {
     SnapRequest request;
     request.grid = threeColumns();
     request.rowCount = 5;
@@ -58,18 +58,18 @@ SnapRequest dragTo(PixelSize size, bool widthDragged = true, bool heightDragged 
 // Positions worked out by hand from the margin rules.
 TEST(FormLayout, StacksChartGridRowButtonsAndImportGroup) {
     const TableFormGeometry g = LayoutTableForm(chartWithImport());
-    EXPECT_EQ(g.chart, (PixelRect{4, 4, 285, 170}));
-    EXPECT_EQ(g.grid, (PixelRect{4, 178, 200, 150}));
-    EXPECT_EQ(g.add, (PixelRect{4, 332, 81, 21}));
-    EXPECT_EQ(g.insert, (PixelRect{89, 332, 81, 21}));
-    EXPECT_EQ(g.remove, (PixelRect{174, 332, 81, 21}));
-    EXPECT_EQ(g.fileLabel, (PixelRect{8, 363, 60, 16}));
-    EXPECT_EQ(g.fileEdit, (PixelRect{72, 361, 200, 21}));
-    EXPECT_EQ(g.browse, (PixelRect{8, 386, 60, 21}));
-    EXPECT_EQ(g.view, (PixelRect{72, 386, 80, 21}));
-    EXPECT_EQ(g.read, (PixelRect{156, 386, 110, 21}));
-    EXPECT_EQ(g.paste, (PixelRect{89, 411, 177, 21}));
-    EXPECT_EQ(g.client, (PixelSize{293, 440}));
+    EXPECT_EQ(g.chart, (LayoutRect{4, 4, 285, 170}));
+    EXPECT_EQ(g.grid, (LayoutRect{4, 178, 200, 150}));
+    EXPECT_EQ(g.add, (LayoutRect{4, 332, 81, 21}));
+    EXPECT_EQ(g.insert, (LayoutRect{89, 332, 81, 21}));
+    EXPECT_EQ(g.remove, (LayoutRect{174, 332, 81, 21}));
+    EXPECT_EQ(g.fileLabel, (LayoutRect{8, 363, 60, 16}));
+    EXPECT_EQ(g.fileEdit, (LayoutRect{72, 361, 200, 21}));
+    EXPECT_EQ(g.browse, (LayoutRect{8, 386, 60, 21}));
+    EXPECT_EQ(g.view, (LayoutRect{72, 386, 80, 21}));
+    EXPECT_EQ(g.read, (LayoutRect{156, 386, 110, 21}));
+    EXPECT_EQ(g.paste, (LayoutRect{89, 411, 177, 21}));
+    EXPECT_EQ(g.client, (LayoutSize{293, 440}));
 }
 
 TEST(FormLayout, WithoutRowButtonsCommentsAndPictureFollowTheGrid) {
@@ -79,9 +79,9 @@ TEST(FormLayout, WithoutRowButtonsCommentsAndPictureFollowTheGrid) {
     parts.comments = {250, 32};
     parts.image = {50, 40};
     const TableFormGeometry g = LayoutTableForm(parts);
-    EXPECT_EQ(g.comments, (PixelRect{4, 108, 250, 32}));
-    EXPECT_EQ(g.image, (PixelRect{4, 144, 50, 40}));
-    EXPECT_EQ(g.client, (PixelSize{308, 188}));
+    EXPECT_EQ(g.comments, (LayoutRect{4, 108, 250, 32}));
+    EXPECT_EQ(g.image, (LayoutRect{4, 144, 50, 40}));
+    EXPECT_EQ(g.client, (LayoutSize{308, 188}));
 }
 
 TEST(FormLayout, OkAndCancelStandUnderTheGapsBetweenTheRowButtons) {
@@ -90,8 +90,8 @@ TEST(FormLayout, OkAndCancelStandUnderTheGapsBetweenTheRowButtons) {
     parts.okCancelShown = true;
     parts.ok = parts.cancel = {75, 25};
     const TableFormGeometry g = LayoutTableForm(parts);
-    EXPECT_EQ(g.ok, (PixelRect{50, 365, 75, 25}));
-    EXPECT_EQ(g.cancel, (PixelRect{135, 365, 75, 25}));
+    EXPECT_EQ(g.ok, (LayoutRect{50, 365, 75, 25}));
+    EXPECT_EQ(g.cancel, (LayoutRect{135, 365, 75, 25}));
     EXPECT_EQ(g.client.height, 398);
 }
 
@@ -102,15 +102,15 @@ TEST(FormLayout, WideImportGroupWidensTheWindow) {
 }
 
 TEST(GridSizes, AddScrollBarsForRowsAndColumnsOutOfView) {
-    EXPECT_EQ(GridSize(threeColumns(), {0, 3, 0, 5}, 5), (PixelSize{342, 177}));
-    EXPECT_EQ(GridSize(threeColumns(), {1, 1, 2, 3}, 5), (PixelSize{2 + 40 + 120 + 16, 2 + 50 + 75 + 16}));
+    EXPECT_EQ(GridSize(threeColumns(), {0, 3, 0, 5}, 5), (LayoutSize{342, 177}));
+    EXPECT_EQ(GridSize(threeColumns(), {1, 1, 2, 3}, 5), (LayoutSize{2 + 40 + 120 + 16, 2 + 50 + 75 + 16}));
 }
 
 TEST(Snapping, AWindowLargeEnoughShowsEverything) {
     const SnapResult snap = SnapTableForm(dragTo({400, 300}));
     EXPECT_EQ(snap.candidate, 0);
     EXPECT_EQ(snap.window, (GridWindow{0, 3, 0, 5}));
-    EXPECT_EQ(snap.size, (PixelSize{362, 277}));
+    EXPECT_EQ(snap.size, (LayoutSize{362, 277}));
 }
 
 // Hand check: with both scroll bars two columns (40 + 100 + 120 + 16 + 22 = 298) and one row
@@ -119,7 +119,7 @@ TEST(Snapping, ASmallerWindowFitsWholeRowsAndColumns) {
     const SnapResult snap = SnapTableForm(dragTo({362, 200}));
     EXPECT_EQ(snap.candidate, 3);
     EXPECT_EQ(snap.window, (GridWindow{0, 2, 0, 1}));
-    EXPECT_EQ(snap.size, (PixelSize{298, 193}));
+    EXPECT_EQ(snap.size, (LayoutSize{298, 193}));
 }
 
 // Only the bottom edge moved: the columns stay; fitted rows (three, with the vertical bar)
@@ -128,7 +128,7 @@ TEST(Snapping, DraggingTheBottomEdgeKeepsTheColumns) {
     const SnapResult snap = SnapTableForm(dragTo({362, 230}, false, true));
     EXPECT_EQ(snap.candidate, 2);
     EXPECT_EQ(snap.window, (GridWindow{0, 3, 0, 3}));
-    EXPECT_EQ(snap.size, (PixelSize{378, 227}));
+    EXPECT_EQ(snap.size, (LayoutSize{378, 227}));
 }
 
 TEST(Snapping, TheFirstRowInViewMovesUpWhenFewerRowsRemainBelowIt) {
