@@ -416,12 +416,9 @@ void TPlotForm::PlotExportPdfClick()
         this, QStringLiteral("Export PDF"), ProposedSavePath(QString::fromStdString(proposedFileName("pdf"))), kPdfType);
     if (!chosen)
         return;
-    QString path = chosen->path;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".pdf");
-        if (!MayReplace(this, path))
-            return;
-    }
+    const QString path = WithPdfExtension(chosen->path);
+    if (path != chosen->path && !MayReplace(this, path))
+        return;
     const PrintJob job = m_pageSetup.Job(QString::fromStdString(m_plot.Caption), path);
     WritePdfPage(path, job, [this](QPainter& painter, const PrintedPage& page) { PaintPage(painter, page); });
 }
