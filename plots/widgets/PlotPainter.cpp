@@ -30,8 +30,6 @@ namespace quarlo {
 
 namespace {
 
-// Every text of a graph is set in this face, whatever the target's own font is.
-constexpr const char* kPlotFontFamily = "Times New Roman";
 constexpr int kPointsPerInch = 72;
 
 // The labels (normal weight) and titles (bold) at the plot's text height, and what the

@@ -36,7 +36,6 @@ namespace quarlo {
 
 namespace {
 
-constexpr const char* kFontFamily = "Times New Roman";
 constexpr int kFontPixels = 14;
 constexpr int kLegendFontPixels = 15;
 constexpr QSize kRestoredSize(640, 440);
@@ -49,7 +48,7 @@ const QStringList kPdfType{QStringLiteral("PDF documents (*.pdf)")};
 
 QFont pixelFont(int pixels)
 {
-    QFont font(QString::fromLatin1(kFontFamily));
+    QFont font(QString::fromLatin1(kPlotFontFamily));
     font.setPixelSize(pixels);
     return font;
 }
