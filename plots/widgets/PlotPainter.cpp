@@ -65,11 +65,6 @@ PlotFonts makeFonts(const QFont& base, int h, QPaintDevice* device)
     return fonts;
 }
 
-QColor toQColor(PlotColor colour)
-{
-    return {colour.R, colour.G, colour.B};
-}
-
 // Text placed by the top left corner of its cell; upward text by the corner it starts from
 // (see PlotTextMetrics), turned a quarter to the left about it.
 void drawText(QPainter& painter, const QFont& font, const TextPlacement& placed)

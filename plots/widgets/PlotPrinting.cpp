@@ -12,6 +12,7 @@
 #include "EInOutError.h"
 #include "PlotLayout.h"
 #include "PlotPageSetup.h"
+#include "PlotPixels.h"
 
 namespace quarlo {
 
@@ -20,11 +21,6 @@ namespace {
 constexpr qreal kPaperPoints = 10.0;
 // The resolution of a PDF page, as a high-resolution printer gives it.
 constexpr int kPdfResolution = 1200;
-
-PixelRect toPixelRect(const QRect& r)
-{
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
 
 // The page of `layout` without margins, so that a PDF's painter reaches the whole sheet.
 QPageLayout wholeSheet(QPageLayout layout)
