@@ -8,8 +8,7 @@
 
 #include <memory>
 
-#include "AtomicFile.h"
-#include "EInOutError.h"
+#include "DeviceFile.h"
 #include "PlotLayout.h"
 #include "PlotPageSetup.h"
 #include "PlotPixels.h"
@@ -28,11 +27,6 @@ QPageLayout wholeSheet(QPageLayout layout)
     layout.setMode(QPageLayout::FullPageMode);
     layout.setMargins({0, 0, 0, 0});
     return layout;
-}
-
-QString fileText(const QString& path)
-{
-    return QString::fromLatin1("\"%1\"").arg(path);
 }
 
 }  // namespace
@@ -82,28 +76,21 @@ bool PrintPlotPage(QWidget* parent, PlotPageSetup& setup, const PrintJob& job, c
 
 void WritePdfPage(const QString& path, const PrintJob& job, const PaintOnPage& paint)
 {
-    writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
-        QFile file(QFile::decodeName(newFile.c_str()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EInOutError("Cannot write " + fileText(path).toStdString() + ": " + file.errorString().toStdString());
-        {
-            QPdfWriter writer(&file);
-            writer.setResolution(kPdfResolution);
-            writer.setTitle(job.documentName);
-            QPageLayout layout = job.pageLayout ? *job.pageLayout : writer.pageLayout();
-            if (!job.pageLayout)
-                layout.setOrientation(job.orientation);
-            writer.setPageLayout(wholeSheet(layout));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                throw EInOutError("Cannot write " + fileText(path).toStdString());
-            const int ppi = writer.resolution();
-            const PrintedPage page{{ppi, ppi}, {writer.width(), writer.height()}, {0, 0, writer.width(), writer.height()}};
-            paint(painter, page);
-            painter.end();
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError)
-            throw EInOutError("Cannot write " + fileText(path).toStdString() + ": " + file.errorString().toStdString());
+    WriteThroughDevice(path, [&](QFile& file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(job.documentName);
+        QPageLayout layout = job.pageLayout ? *job.pageLayout : writer.pageLayout();
+        if (!job.pageLayout)
+            layout.setOrientation(job.orientation);
+        writer.setPageLayout(wholeSheet(layout));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            ThrowCannotWrite(path);
+        const int ppi = writer.resolution();
+        const PrintedPage page{{ppi, ppi}, {writer.width(), writer.height()}, {0, 0, writer.width(), writer.height()}};
+        paint(painter, page);
+        painter.end();
     });
 }
 
