@@ -6,15 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QProcess>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "GraphDefinitions.h"
+#include "GuiBenchMain.h"
+#include "LargestPlots.h"
 #include "LargestProject.h"
-#include "LoadPlotFile.h"
 #include "TDlgExport.h"
 #include "XlsxWorkbook.h"
 
@@ -28,18 +28,8 @@ struct LargestPlots {
     std::string problem;
 
     LargestPlots()
+        : project(bench::scratchDir() / "largest-export.qv3d"), problem(bench::MakeLargestPlots(graphs, project))
     {
-        project = bench::scratchDir() / "largest-export.qv3d";
-        bench::writeLargestProject(project, 1);
-        QProcess runner;
-        runner.start(QStringLiteral(QUARLO_BIN_DIR "/quarlo-run"), {QString::fromStdString(project.string())});
-        if (!runner.waitForFinished(120000) || runner.exitCode() != 0) {
-            problem = "quarlo-run did not complete; build it first";
-            return;
-        }
-        const PlotLoadResult loaded = LoadPlotFile(graphs, std::filesystem::path(project).replace_extension(".qv3p").string(), 1);
-        if (!loaded.Loaded)
-            problem = "the plot data file could not be read: " + loaded.Detail;
     }
 
     std::vector<const TGraphPlot*> all()
@@ -103,11 +93,5 @@ BENCHMARK(BM_ExportLargestPlotsFromDialog)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quarlo::bench::RunOffscreenBenchmarks(argc, argv);
 }

@@ -5,15 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QProcess>
 
 #include <cstdio>
 #include <memory>
 
 #include "ChildArea.h"
 #include "GraphDefinitions.h"
+#include "GuiBenchMain.h"
+#include "LargestPlots.h"
 #include "LargestProject.h"
-#include "LoadPlotFile.h"
 #include "TPlotForm.h"
 
 namespace {
@@ -27,14 +27,7 @@ struct LargestPlots {
 
     LargestPlots()
     {
-        const auto project = bench::scratchDir() / "largest-plots.qv3d";
-        bench::writeLargestProject(project, 1);
-        QProcess runner;
-        runner.start(QStringLiteral(QUARLO_BIN_DIR "/quarlo-run"), {QString::fromStdString(project.string())});
-        runner.waitForFinished(120000);
-        auto plotFile = project;
-        plotFile.replace_extension(".qv3p");
-        loaded = runner.exitCode() == 0 && LoadPlotFile(graphs, plotFile.string(), 1).Loaded;
+        loaded = bench::MakeLargestPlots(graphs, bench::scratchDir() / "largest-plots.qv3d").empty();
         if (!loaded)
             std::fprintf(stderr, "the largest project's plot data could not be made\n");
         area.resize(1200, 900);
@@ -93,12 +86,5 @@ BENCHMARK(BM_RepaintLoadDistributionAllCurves)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_largest.reset();
-    return 0;
+    return quarlo::bench::RunOffscreenBenchmarks(argc, argv, [] { g_largest.reset(); });
 }

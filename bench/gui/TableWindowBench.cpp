@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ChildArea.h"
+#include "GuiBenchMain.h"
 #include "LargestProject.h"
 #include "ProgramData.h"
 #include "TableFormBase.h"
@@ -71,11 +72,5 @@ BENCHMARK(BM_OpenLargestCurve)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quarlo::bench::RunOffscreenBenchmarks(argc, argv);
 }

@@ -10,7 +10,7 @@
 #include <new>
 
 #include "AtomicFile.h"
-#include "EInOutError.h"
+#include "DeviceFile.h"
 
 namespace quarlo {
 
@@ -81,49 +81,32 @@ QImage with256Colors(const QImage& drawn)
     return indexed;
 }
 
-QString quoted(const QString& path)
-{
-    return QStringLiteral("\"%1\"").arg(path);
-}
-
-[[noreturn]] void cannotWrite(const QString& path, const QString& reason)
-{
-    throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(quoted(path), reason).toStdString());
-}
-
 void writeRaster(const QString& path, const QImage& image, ImageFileType type)
 {
     writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
         QImageWriter writer(QFile::decodeName(newFile.c_str()), type == ImageFileType::Png ? "png" : "bmp");
         if (!writer.write(image))
-            cannotWrite(path, writer.errorString());
+            ThrowCannotWrite(path, writer.errorString());
     });
 }
 
 void writeSvg(const QString& path, const ImageRequest& request, const QString& title, const QFont& baseFont,
               const PaintImage& paint)
 {
-    writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
-        QFile file(QFile::decodeName(newFile.c_str()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            cannotWrite(path, file.errorString());
+    WriteThroughDevice(path, [&](QFile& file) {
         const QSize size(static_cast<int>(request.Size.Width), static_cast<int>(request.Size.Height));
-        {
-            QSvgGenerator generator;
-            generator.setOutputDevice(&file);
-            generator.setSize(size);
-            generator.setViewBox(QRect(QPoint(0, 0), size));
-            generator.setResolution(request.Ppi);
-            generator.setTitle(title);
-            QPainter painter;
-            if (!painter.begin(&generator))
-                cannotWrite(path, file.errorString());
-            painter.setFont(baseFont);
-            paint(painter, {0, 0, size.width(), size.height()});
-            painter.end();
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError)
-            cannotWrite(path, file.errorString());
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setResolution(request.Ppi);
+        generator.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&generator))
+            ThrowCannotWrite(path, file.errorString());
+        painter.setFont(baseFont);
+        paint(painter, {0, 0, size.width(), size.height()});
+        painter.end();
     });
 }
 

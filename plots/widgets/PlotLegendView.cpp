@@ -80,8 +80,7 @@ void PlotLegendView::LegendDrawItem(QPainter& painter, int item) const
     const QRect cell = ItemRect(item);
     painter.fillRect(cell, Qt::white);
     const LegendEntry& entry = m_entries[static_cast<std::size_t>(item)];
-    const PlotColor colour = CurveColor(entry.ColorSlot);
-    painter.setPen(QColor(colour.R, colour.G, colour.B));
+    painter.setPen(toQColor(CurveColor(entry.ColorSlot)));
     painter.drawText(cell.adjusted(kLegendTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QString::fromStdString(LegendItemText(entry)));
 }

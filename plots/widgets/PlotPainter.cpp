@@ -30,8 +30,6 @@ namespace quarlo {
 
 namespace {
 
-// Every text of a graph is set in this face, whatever the target's own font is.
-constexpr const char* kPlotFontFamily = "Times New Roman";
 constexpr int kPointsPerInch = 72;
 
 // The labels (normal weight) and titles (bold) at the plot's text height, and what the
@@ -65,11 +63,6 @@ PlotFonts makeFonts(const QFont& base, int h, QPaintDevice* device)
     };
     fonts.Metrics.TitleHeight = title.height();
     return fonts;
-}
-
-QColor toQColor(PlotColor colour)
-{
-    return {colour.R, colour.G, colour.B};
 }
 
 // Text placed by the top left corner of its cell; upward text by the corner it starts from

@@ -10,6 +10,10 @@ class QPainter;
 
 namespace quarlo {
 
+// Every text of a graph is set in this face, whatever the target's own font is; the plot
+// window and its legend take it too.
+inline constexpr const char* kPlotFontFamily = "Times New Roman";
+
 // What a graph is drawn onto: the window, a printed page or an image.
 struct PlotTarget {
     Resolution Ppi;       // dots per inch of the device

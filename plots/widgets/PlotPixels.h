@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include "PlotColors.h"
 #include "PlotGeometry.h"
 
 namespace quarlo {
 
-// The plot arithmetic's pixels and Qt's. A PixelRect runs from Left to Right (and Top to
+// The plot arithmetic's pixels and colours and Qt's. A PixelRect runs from Left to Right (and Top to
 // Bottom) with Right - Left its width, as a QRect of that width from (Left, Top).
 inline QPoint toQPoint(PixelPoint p)
 {
@@ -33,6 +35,11 @@ inline PixelRect toPixelRect(const QRect& r)
 inline PixelSize toPixelSize(QSize s)
 {
     return {s.width(), s.height()};
+}
+
+inline QColor toQColor(PlotColor colour)
+{
+    return {colour.R, colour.G, colour.B};
 }
 
 }  // namespace quarlo

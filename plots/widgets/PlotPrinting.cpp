@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "AtomicFile.h"
-#include "EInOutError.h"
+#include "DeviceFile.h"
 #include "PlotLayout.h"
 #include "PlotPageSetup.h"
+#include "PlotPixels.h"
 
 namespace quarlo {
 
@@ -21,22 +21,12 @@ constexpr qreal kPaperPoints = 10.0;
 // The resolution of a PDF page, as a high-resolution printer gives it.
 constexpr int kPdfResolution = 1200;
 
-PixelRect toPixelRect(const QRect& r)
-{
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
 // The page of `layout` without margins, so that a PDF's painter reaches the whole sheet.
 QPageLayout wholeSheet(QPageLayout layout)
 {
     layout.setMode(QPageLayout::FullPageMode);
     layout.setMargins({0, 0, 0, 0});
     return layout;
-}
-
-QString fileText(const QString& path)
-{
-    return QString::fromLatin1("\"%1\"").arg(path);
 }
 
 }  // namespace
@@ -86,28 +76,21 @@ bool PrintPlotPage(QWidget* parent, PlotPageSetup& setup, const PrintJob& job, c
 
 void WritePdfPage(const QString& path, const PrintJob& job, const PaintOnPage& paint)
 {
-    writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
-        QFile file(QFile::decodeName(newFile.c_str()));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw EInOutError("Cannot write " + fileText(path).toStdString() + ": " + file.errorString().toStdString());
-        {
-            QPdfWriter writer(&file);
-            writer.setResolution(kPdfResolution);
-            writer.setTitle(job.documentName);
-            QPageLayout layout = job.pageLayout ? *job.pageLayout : writer.pageLayout();
-            if (!job.pageLayout)
-                layout.setOrientation(job.orientation);
-            writer.setPageLayout(wholeSheet(layout));
-            QPainter painter;
-            if (!painter.begin(&writer))
-                throw EInOutError("Cannot write " + fileText(path).toStdString());
-            const int ppi = writer.resolution();
-            const PrintedPage page{{ppi, ppi}, {writer.width(), writer.height()}, {0, 0, writer.width(), writer.height()}};
-            paint(painter, page);
-            painter.end();
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError)
-            throw EInOutError("Cannot write " + fileText(path).toStdString() + ": " + file.errorString().toStdString());
+    WriteThroughDevice(path, [&](QFile& file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(job.documentName);
+        QPageLayout layout = job.pageLayout ? *job.pageLayout : writer.pageLayout();
+        if (!job.pageLayout)
+            layout.setOrientation(job.orientation);
+        writer.setPageLayout(wholeSheet(layout));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            ThrowCannotWrite(path);
+        const int ppi = writer.resolution();
+        const PrintedPage page{{ppi, ppi}, {writer.width(), writer.height()}, {0, 0, writer.width(), writer.height()}};
+        paint(painter, page);
+        painter.end();
     });
 }
 

@@ -29,8 +29,8 @@ struct PrintedPage {
 // The sheet of `printer`, which paints on the whole sheet (full-page mode).
 PrintedPage PageOf(const QPrinter& printer);
 
-// The font the texts of a printed graph are sized from: 10 points in the face of `font`, as
-// readable on paper as the window's text is on screen.
+// The font the texts of a printout (a graph, the elevation view) are sized from: 10 points
+// in the face of `font`, as readable on paper as the window's text is on screen.
 QFont PaperFont(const QFont& font);
 
 // Where the graph goes on `page`: the sheet within its margins, the graph inside that with

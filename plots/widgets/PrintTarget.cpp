@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "Messages.h"
+#include "SaveFileDialog.h"
 
 namespace quarlo {
 
@@ -25,13 +26,6 @@ void applyJob(QPrinter& printer, const PrintJob& job)
         printer.setPageLayout(*job.pageLayout);
     else
         printer.setPageOrientation(job.orientation);
-}
-
-QString withPdfExtension(QString fileName)
-{
-    if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        fileName += QStringLiteral(".pdf");
-    return fileName;
 }
 
 QString failureText(const QPrinter& printer)
@@ -52,10 +46,20 @@ std::unique_ptr<QPrinter> choosePdfFile(QWidget* parent, const PrintJob& job)
                                                           QStringLiteral("PDF documents (*.pdf)"));
     if (fileName.isEmpty())
         return nullptr;
-    return MakePdfPrinter(fileName, job);
+    const QString pdfFile = WithPdfExtension(fileName);
+    if (pdfFile != fileName && !MayReplace(parent, pdfFile))
+        return nullptr;
+    return MakePdfPrinter(pdfFile, job);
 }
 
 }  // namespace
+
+QString WithPdfExtension(QString fileName)
+{
+    if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        fileName += QStringLiteral(".pdf");
+    return fileName;
+}
 
 // A project not yet saved has a bare name.
 QString ProposedSavePath(const QString& fileName)
@@ -72,7 +76,7 @@ std::unique_ptr<QPrinter> MakePdfPrinter(const QString& fileName, const PrintJob
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(withPdfExtension(fileName));
+    printer->setOutputFileName(WithPdfExtension(fileName));
     applyJob(*printer, job);
     return printer;
 }

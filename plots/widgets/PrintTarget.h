@@ -32,13 +32,16 @@ struct PrintJob {
 // whatever folder the program was started from.
 QString ProposedSavePath(const QString& fileName);
 
+// `fileName` with ".pdf" added when it has no extension of that name.
+QString WithPdfExtension(QString fileName);
+
 // A printer ready for the job, or none when the user cancelled. With a printer installed the
 // print dialog chooses it. Without one the user is told so and offered a PDF file instead (a
-// save dialog proposing `job.pdfFileName`), so a print never fails without a word.
+// save dialog proposing `job.pdfFileName`), so a print never fails without a word; a PDF the
+// added extension names is replaced only when the user agrees (MayReplace).
 std::unique_ptr<QPrinter> ChoosePrintTarget(QWidget* parent, const PrintJob& job);
 
-// A printer that writes the job to the PDF file `fileName` (".pdf" added when it has no
-// extension of that name).
+// A printer that writes the job to the PDF file `fileName` (WithPdfExtension).
 std::unique_ptr<QPrinter> MakePdfPrinter(const QString& fileName, const PrintJob& job);
 
 using PaintPageFunction = std::function<void(QPainter&, QPrinter&)>;

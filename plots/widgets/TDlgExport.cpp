@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "GraphDefinitions.h"
 #include "Messages.h"
 #include "WorkbookExport.h"
@@ -80,11 +82,11 @@ struct WaitCursor {
 
 TDlgExport::TDlgExport(GraphDefinitions& graphs, bool plotsLoaded, const QString& projectFileName, QWidget* parent)
     : QDialog(parent),
-      m_plots{&graphs.pltLoad, &graphs.pltAxial, &graphs.pltTZcurves, &graphs.PltQW},
       m_plotsLoaded(plotsLoaded),
       m_projectFileName(projectFileName),
       m_opener(openWithDesktop)
 {
+    std::ranges::copy(graphs.ResultGraphs(), m_plots.begin());
     setObjectName(QStringLiteral("TDlgExport"));
     setWindowTitle(QString::fromLatin1(kCaption));
     setFont(dialogFont());

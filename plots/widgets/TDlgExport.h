@@ -71,7 +71,8 @@ private:
     void showStatus(const QString& text);
     void setAllChecked(bool checked);
 
-    std::array<const TGraphPlot*, 4> m_plots;
+    // The result graphs, in the list's order.
+    std::array<const TGraphPlot*, 4> m_plots{};
     bool m_plotsLoaded;
     QString m_projectFileName;
     Opener m_opener;

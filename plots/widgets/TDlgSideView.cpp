@@ -10,6 +10,7 @@
 #include "ElevationLayout.h"
 #include "ElevationPainter.h"
 #include "Messages.h"
+#include "PlotPrinting.h"
 #include "PrintTarget.h"
 #include "ProgramData.h"
 
@@ -18,9 +19,8 @@ namespace quarlo {
 namespace {
 
 // The window's font: the platform's sans serif, 10 pixels high; the printout takes a copy
-// at a size meant for paper, since 10 printer pixels would be a speck.
+// at a size meant for paper (PaperFont), since 10 printer pixels would be a speck.
 constexpr int kFontPixels = 10;
-constexpr qreal kPrintPoints = 10.0;
 constexpr QSize kInitialSize(608, 410);
 
 QFont windowFont()
@@ -110,9 +110,7 @@ void TDlgSideView::PrintClick()
 
 void TDlgSideView::PaintPrintout(QPainter& painter, const QPrinter& printer) const
 {
-    QFont printFont = font();
-    printFont.setPointSizeF(kPrintPoints);
-    painter.setFont(printFont);
+    painter.setFont(PaperFont(font()));
     const ElevationPage page{printer.width(), printer.height(), printer.resolution(),
                              painter.fontMetrics().height()};
     PaintElevation(painter, elevationPrintScene(m_model, page), Qt::white, Qt::black);

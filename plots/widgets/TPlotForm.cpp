@@ -36,7 +36,6 @@ namespace quarlo {
 
 namespace {
 
-constexpr const char* kFontFamily = "Times New Roman";
 constexpr int kFontPixels = 14;
 constexpr int kLegendFontPixels = 15;
 constexpr QSize kRestoredSize(640, 440);
@@ -49,7 +48,7 @@ const QStringList kPdfType{QStringLiteral("PDF documents (*.pdf)")};
 
 QFont pixelFont(int pixels)
 {
-    QFont font(QString::fromLatin1(kFontFamily));
+    QFont font(QString::fromLatin1(kPlotFontFamily));
     font.setPixelSize(pixels);
     return font;
 }
@@ -416,12 +415,9 @@ void TPlotForm::PlotExportPdfClick()
         this, QStringLiteral("Export PDF"), ProposedSavePath(QString::fromStdString(proposedFileName("pdf"))), kPdfType);
     if (!chosen)
         return;
-    QString path = chosen->path;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".pdf");
-        if (!MayReplace(this, path))
-            return;
-    }
+    const QString path = WithPdfExtension(chosen->path);
+    if (path != chosen->path && !MayReplace(this, path))
+        return;
     const PrintJob job = m_pageSetup.Job(QString::fromStdString(m_plot.Caption), path);
     WritePdfPage(path, job, [this](QPainter& painter, const PrintedPage& page) { PaintPage(painter, page); });
 }

@@ -13,6 +13,7 @@
 #include "LegendNames.h"
 #include "Messages.h"
 #include "PlotColors.h"
+#include "PlotPixels.h"
 
 namespace quarlo {
 
@@ -95,12 +96,7 @@ void TfrmLineNames::lbLinesClick(int row)
     m_edLine->setText(m_lbLines->item(row)->text());
     QPalette palette = m_edLine->palette();
     const int slot = row < static_cast<int>(m_colorSlots.size()) ? m_colorSlots[static_cast<std::size_t>(row)] : -1;
-    if (slot >= 0) {
-        const PlotColor colour = CurveColor(slot);
-        palette.setColor(QPalette::Text, QColor(colour.R, colour.G, colour.B));
-    } else {
-        palette.setColor(QPalette::Text, this->palette().color(QPalette::Text));
-    }
+    palette.setColor(QPalette::Text, slot >= 0 ? toQColor(CurveColor(slot)) : this->palette().color(QPalette::Text));
     m_edLine->setPalette(palette);
 }
 

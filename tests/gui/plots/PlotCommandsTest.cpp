@@ -47,15 +47,6 @@ QStringList menuEntryTexts(const TPlotForm& form)
     return texts;
 }
 
-template <class Widget>
-Widget* child(QDialog* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qWarning("no %s in %s", name, qPrintable(dialog->objectName()));
-    return widget;
-}
-
 void click(QDialog* dialog, const char* button)
 {
     if (auto* pressed = child<QPushButton>(dialog, button))

@@ -17,16 +17,6 @@ namespace {
 
 constexpr const char* kExample = "driven-pile-clay-english.qv3d";
 
-// The page-setup dialog's own fields, by the names Qt gives them.
-template <class Widget>
-Widget* field(QDialog* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qWarning("the page setup has no %s", name);
-    return widget;
-}
-
 }  // namespace
 
 class PlotPrintTest : public QObject {
@@ -111,9 +101,9 @@ private Q_SLOTS:
             QVERIFY(qobject_cast<QPageSetupDialog*>(dialog));
             QCOMPARE(dialog->windowTitle(), QString("Page Setup - no printer installed, for PDF documents"));
             // The margins show as the unit the dialog offers first; half of the inch shown.
-            auto* left = field<QDoubleSpinBox>(dialog, "leftMargin");
+            auto* left = child<QDoubleSpinBox>(dialog, "leftMargin");
             left->setValue(left->value() / 2);
-            field<QRadioButton>(dialog, "landscape")->click();
+            child<QRadioButton>(dialog, "landscape")->click();
             saveScreenshotWithDialog(form, dialog, "PageSetupDialog");
             dialog->accept();
         };
@@ -133,7 +123,7 @@ private Q_SLOTS:
 
         // Cancelled, the page stays as it was.
         answerer.onDialog = [&](QDialog* dialog) {
-            field<QRadioButton>(dialog, "portrait")->click();
+            child<QRadioButton>(dialog, "portrait")->click();
             dialog->reject();
         };
         form->Menu().Entry("PlotPage")->trigger();

@@ -21,6 +21,20 @@
 
 namespace quarlo::test {
 
+// The result graph of `graphs` named `name` ("pltLoad", ...), nullptr for another name.
+inline TGraphPlot* graphNamed(GraphDefinitions& graphs, const QString& name)
+{
+    if (name == "pltLoad")
+        return &graphs.pltLoad;
+    if (name == "pltAxial")
+        return &graphs.pltAxial;
+    if (name == "pltTZcurves")
+        return &graphs.pltTZcurves;
+    if (name == "PltQW")
+        return &graphs.PltQW;
+    return nullptr;
+}
+
 // Runs `example` (English units) once and opens its graphs in windows of a document area.
 class PlotWindowFixture {
 public:
@@ -61,16 +75,7 @@ public:
         return form;
     }
 
-    TGraphPlot& graph(const QString& name)
-    {
-        if (name == "pltAxial")
-            return m_graphs->pltAxial;
-        if (name == "pltTZcurves")
-            return m_graphs->pltTZcurves;
-        if (name == "PltQW")
-            return m_graphs->PltQW;
-        return m_graphs->pltLoad;
-    }
+    TGraphPlot& graph(const QString& name) { return *graphNamed(*m_graphs, name); }
 
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
     ChildArea& area() const { return *m_area; }
@@ -91,6 +96,17 @@ inline void saveAs(QDialog* dialog, const QString& path, const QString& filter =
         files->selectNameFilter(filter);
     files->selectFile(path);
     dialog->accept();
+}
+
+// The widget `name` of a dialog the test drives (the page setup's fields by the names Qt
+// gives them); a warning names what is missing.
+template <class Widget>
+Widget* child(QDialog* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qWarning("no %s in %s", name, qPrintable(dialog->objectName()));
+    return widget;
 }
 
 // The legend's lines as the user reads them.

@@ -53,6 +53,38 @@ private Q_SLOTS:
         QCOMPARE(pdf.landscape(), orientation == int(QPageLayout::Landscape));
     }
 
+    // The save dialog confirmed the name typed, not the one the ".pdf" makes of it: a PDF of
+    // that name is replaced only when the user agrees.
+    void anExistingPdfTheExtensionNamesIsKeptUnlessReplaced_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("kept") << int(QMessageBox::No) << false;
+        QTest::newRow("replaced") << int(QMessageBox::Yes) << true;
+    }
+
+    void anExistingPdfTheExtensionNamesIsKeptUnlessReplaced()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        const QString existing = m_dir.filePath("kept.pdf");
+        QFile::remove(existing);
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an earlier page");
+        }
+        test::ModalAnswerer answerer;
+        answerer.queueAnswers({QMessageBox::Ok, static_cast<QMessageBox::StandardButton>(answer)});
+        answerer.onDialog = [&](QDialog* dialog) { chooseFile(dialog, m_dir.filePath("kept")); };
+        QCOMPARE(PrintPage(m_window.get(), jobNamed("chosen.pdf"), drawCross), replaced);
+        QCOMPARE(answerer.texts().size(), 2);
+        QVERIFY(answerer.texts()[1].contains("kept.pdf already exists"));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == "an earlier page", !replaced);
+    }
+
     void theSaveDialogProposesTheJobsFile()
     {
         QCOMPARE(proposedFile(m_dir.filePath("proposed.pdf")), m_dir.filePath("proposed.pdf"));

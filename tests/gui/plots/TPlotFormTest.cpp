@@ -16,6 +16,7 @@
 #include "PlotMapping.h"
 #include "PlotMenu.h"
 #include "PlotPixels.h"
+#include "PlotWindowFixture.h"
 #include "TPlotForm.h"
 
 using namespace quarlo;
@@ -24,27 +25,6 @@ namespace {
 
 constexpr const char* kEnglish = "driven-pile-clay-english.qv3d";
 constexpr const char* kSI = "drilled-shaft-si.qv3d";
-
-TGraphPlot* graphNamed(GraphDefinitions& graphs, const QString& name)
-{
-    if (name == "pltLoad")
-        return &graphs.pltLoad;
-    if (name == "pltAxial")
-        return &graphs.pltAxial;
-    if (name == "pltTZcurves")
-        return &graphs.pltTZcurves;
-    if (name == "PltQW")
-        return &graphs.PltQW;
-    return nullptr;
-}
-
-QStringList legendTexts(const PlotLegendView& legend)
-{
-    QStringList texts;
-    for (const LegendEntry& entry : legend.Entries())
-        texts << QString::fromStdString(LegendItemText(entry));
-    return texts;
-}
 
 // The positions of the pixels of one colour inside the graph, in reading order; the legend,
 // whose lines are in the curve colours too, is left out.
@@ -161,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), QString("PlotForm"));
         QVERIFY(form->parentWidget()->isMaximized());
-        QCOMPARE(legendTexts(form->Legend()), legend);
+        QCOMPARE(test::legendLines(form->Legend()), legend);
         QVERIFY(form->Legend().isVisible());
         const PlotRange& full = form->FullRange();
         QCOMPARE(double(full.XMin), range[0]);
@@ -222,7 +202,7 @@ private Q_SLOTS:
         PlotLegendView& legend = form->Legend();
         QTest::mouseDClick(&legend, Qt::LeftButton, {}, legend.ItemRect(1).center());
         QVERIFY(!form->Plot().Curve(1).Shown);
-        QCOMPARE(legendTexts(legend).mid(0, 3), (QStringList{"0 in *", "60 in", "120 in *"}));
+        QCOMPARE(test::legendLines(legend).mid(0, 3), (QStringList{"0 in *", "60 in", "120 in *"}));
         const QImage after = form->grab().toImage();
         // The second curve is gone; the third, drawn after it, is red pixel for pixel.
         QVERIFY(pixelsOf(after, graph, blue, legendRect).isEmpty());
@@ -233,7 +213,7 @@ private Q_SLOTS:
         // Its menu entry shows it again, in its own colour.
         form->Menu().CurveEntries()[1]->trigger();
         QVERIFY(form->Plot().Curve(1).Shown);
-        QCOMPARE(legendTexts(legend)[1], QString("60 in *"));
+        QCOMPARE(test::legendLines(legend)[1], QString("60 in *"));
         QVERIFY(!pixelsOf(form->grab().toImage(), graph, blue, legendRect).isEmpty());
     }
 
@@ -382,7 +362,7 @@ private Q_SLOTS:
         form->parentWidget()->close();
         QTRY_VERIFY(m_area->subWindowList().isEmpty());
         form = show(m_graphs->pltLoad, "pltLoad");
-        QCOMPARE(legendTexts(form->Legend())[2], QString("Curve #3"));
+        QCOMPARE(test::legendLines(form->Legend())[2], QString("Curve #3"));
         form->PlotMenuClick();
         QVERIFY(!form->Menu().CurveEntries()[2]->isChecked());
     }
@@ -433,7 +413,7 @@ private:
             qWarning("%s", result.Detail.c_str());
             return nullptr;
         }
-        TGraphPlot* plot = graphNamed(*m_graphs, graph);
+        TGraphPlot* plot = test::graphNamed(*m_graphs, graph);
         return plot ? show(*plot, graph) : nullptr;
     }
 

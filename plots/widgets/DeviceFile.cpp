@@ -1,0 +1,30 @@
+#include "DeviceFile.h"
+
+#include <QFile>
+
+#include "AtomicFile.h"
+#include "EInOutError.h"
+
+namespace quarlo {
+
+void ThrowCannotWrite(const QString& path, const QString& reason)
+{
+    QString message = QStringLiteral("Cannot write \"%1\"").arg(path);
+    if (!reason.isEmpty())
+        message += QStringLiteral(": ") + reason;
+    throw EInOutError(message.toStdString());
+}
+
+void WriteThroughDevice(const QString& path, const std::function<void(QFile& file)>& write)
+{
+    writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
+        QFile file(QFile::decodeName(newFile.c_str()));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            ThrowCannotWrite(path, file.errorString());
+        write(file);
+        if (!file.flush() || file.error() != QFileDevice::NoError)
+            ThrowCannotWrite(path, file.errorString());
+    });
+}
+
+}  // namespace quarlo
