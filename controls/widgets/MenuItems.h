@@ -41,4 +41,11 @@ QMenu* AddSubmenu(QMenu& menu, const char* name, const QString& caption);
 // Runs `command` guarded each time `menu` is about to drop down, before the user sees it.
 void OnMenuOpening(QMenu& menu, QWidget* messageParent, Command command);
 
+// `text` as a menu item shows it as it stands (a path, a window title, a legend text): an
+// ampersand in it is a character, not the mark of a mnemonic.
+inline QString LiteralMenuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 }  // namespace quarlo

@@ -10,16 +10,6 @@
 
 namespace quarlo {
 
-namespace {
-
-// A legend text is the user's own; an ampersand in it is a character, not a mnemonic.
-QString entryCaption(const std::string& legendText)
-{
-    return QString::fromStdString(legendText).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
-}  // namespace
-
 PlotMenu::PlotMenu(QWidget& owner, PlotMenuCommands commands) : m_owner(owner), m_commands(std::move(commands))
 {
     m_menu = new QMenu(QStringLiteral("&Plot"), &owner);
@@ -113,7 +103,7 @@ void PlotMenu::SetCurveEntries(const std::vector<LegendEntry>& entries)
         const Command toggle =
             m_commands.CurveClick ? Command([this, curve] { m_commands.CurveClick(curve); }) : Command();
         QAction* action = addCommand(*m_menu, name.constData(), "", toggle);
-        action->setText(entryCaption(entry.Text));
+        action->setText(LiteralMenuText(QString::fromStdString(entry.Text)));
         action->setCheckable(true);
         action->setChecked(entry.Shown);
         action->setData(curve);

@@ -101,9 +101,7 @@ void FileCommands::showRecentEntries()
         entry->setVisible(i < m_recent.Count());
         if (!entry->isVisible())
             continue;
-        QString caption = WindowFileName(RecentFileCaption(i, m_recent.Entry(i), currentDirectory));
-        // A path is shown as it is; a single "&" would mark a mnemonic instead.
-        entry->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setText(LiteralMenuText(WindowFileName(RecentFileCaption(i, m_recent.Entry(i), currentDirectory))));
     }
     m_recentSeparator->setVisible(m_recent.Count() > 0);
 }

@@ -44,9 +44,7 @@ void WindowCommands::ArrangeMenuClick()
     for (int i = 0; i < kListedChildren; ++i) {
         QAction* entry = m_entries[i];
         if (i < children.size()) {
-            QString caption = children[i]->windowTitle();
-            // A title is shown as it stands: an ampersand in it is no mnemonic.
-            entry->setText(caption.replace(QLatin1Char('&'), QLatin1String("&&")));
+            entry->setText(LiteralMenuText(children[i]->windowTitle()));
             m_listed.append(children[i]);
         }
         entry->setVisible(i < children.size());
