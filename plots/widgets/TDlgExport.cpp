@@ -1,6 +1,5 @@
 #include "TDlgExport.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 
+#include "BusyCursor.h"
 #include "GraphDefinitions.h"
 #include "Messages.h"
 #include "WorkbookExport.h"
@@ -69,14 +69,6 @@ QString shownPath(const QString& fileName)
 {
     return QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
 }
-
-// The hourglass for as long as the workbook is written, taken away however that ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -245,7 +237,7 @@ void TDlgExport::GenerateTo(const QString& fileName)
 
 void TDlgExport::generate(const QString& fileName, const std::vector<const TGraphPlot*>& plots)
 {
-    const WaitCursor wait;
+    const BusyCursor busy;
     ExportPlotsToWorkbook(plots, QFile::encodeName(fileName).toStdString(),
                           [&](const WorkbookSheet* sheet) { showProgress(sheet, plots); });
 }

@@ -1,6 +1,5 @@
 #include "RunBridge.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -9,6 +8,7 @@
 #include <filesystem>
 
 #include "AtomicFile.h"
+#include "BusyCursor.h"
 #include "ChildArea.h"
 #include "EDLLError.h"
 #include "EInOutError.h"
@@ -29,19 +29,6 @@
 #include "TextEditor.h"
 
 namespace quarlo {
-
-namespace {
-
-// The hourglass for as long as the engine holds the program's only thread.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-}  // namespace
 
 RunBridge::RunBridge(TMainForm& form) : m_form(form) {}
 
