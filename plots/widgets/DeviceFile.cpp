@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "EInOutError.h"
+#include "ModelFileNames.h"
 
 namespace quarlo {
 
@@ -17,8 +18,8 @@ void ThrowCannotWrite(const QString& path, const QString& reason)
 
 void WriteThroughDevice(const QString& path, const std::function<void(QFile& file)>& write)
 {
-    writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
-        QFile file(QFile::decodeName(newFile.c_str()));
+    writeFileAtomically(ModelFileName(path), [&](const std::string& newFile) {
+        QFile file(WindowFileName(newFile));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             ThrowCannotWrite(path, file.errorString());
         write(file);

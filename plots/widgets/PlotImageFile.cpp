@@ -11,6 +11,7 @@
 
 #include "AtomicFile.h"
 #include "DeviceFile.h"
+#include "ModelFileNames.h"
 
 namespace quarlo {
 
@@ -83,8 +84,8 @@ QImage with256Colors(const QImage& drawn)
 
 void writeRaster(const QString& path, const QImage& image, ImageFileType type)
 {
-    writeFileAtomically(QFile::encodeName(path).toStdString(), [&](const std::string& newFile) {
-        QImageWriter writer(QFile::decodeName(newFile.c_str()), type == ImageFileType::Png ? "png" : "bmp");
+    writeFileAtomically(ModelFileName(path), [&](const std::string& newFile) {
+        QImageWriter writer(WindowFileName(newFile), type == ImageFileType::Png ? "png" : "bmp");
         if (!writer.write(image))
             ThrowCannotWrite(path, writer.errorString());
     });
@@ -142,7 +143,7 @@ QImage InColors(const QImage& drawn, ImageColors colors)
 bool WritePlotImage(const ImageFile& file, const ImageRequest& request, const QString& title, const QFont& baseFont,
                     const PaintImage& paint)
 {
-    const QString path = QString::fromStdString(file.Path);
+    const QString path = WindowFileName(file.Path);
     if (file.Type == ImageFileType::Svg) {
         writeSvg(path, request, title, baseFont, paint);
         return true;

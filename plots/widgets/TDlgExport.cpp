@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -19,6 +18,7 @@
 #include "BusyCursor.h"
 #include "GraphDefinitions.h"
 #include "Messages.h"
+#include "ModelFileNames.h"
 #include "WorkbookExport.h"
 #include "XlsxWorkbook.h"
 
@@ -192,7 +192,7 @@ QString TDlgExport::proposedFileName() const
 {
     if (m_projectFileName.isEmpty())
         return QDir::home().filePath(QStringLiteral("plots.xlsx"));
-    return QString::fromStdString(ExportWorkbookName(m_projectFileName.toStdString()));
+    return WindowFileName(ExportWorkbookName(ModelFileName(m_projectFileName)));
 }
 
 QString TDlgExport::chooseFile()
@@ -238,7 +238,7 @@ void TDlgExport::GenerateTo(const QString& fileName)
 void TDlgExport::generate(const QString& fileName, const std::vector<const TGraphPlot*>& plots)
 {
     const BusyCursor busy;
-    ExportPlotsToWorkbook(plots, QFile::encodeName(fileName).toStdString(),
+    ExportPlotsToWorkbook(plots, ModelFileName(fileName),
                           [&](const WorkbookSheet* sheet) { showProgress(sheet, plots); });
 }
 

@@ -10,6 +10,7 @@
 #include "ElevationLayout.h"
 #include "ElevationPainter.h"
 #include "Messages.h"
+#include "ModelFileNames.h"
 #include "PlotPrinting.h"
 #include "PrintTarget.h"
 #include "ProgramData.h"
@@ -103,7 +104,7 @@ void TDlgSideView::PrintClick()
         PrintJob job;
         job.documentName = QString::fromLatin1(kPrintJobName);
         job.orientation = QPageLayout::Landscape;
-        job.pdfFileName = QString::fromStdString(elevationPdfName(m_project.FileName));
+        job.pdfFileName = WindowFileName(elevationPdfName(m_project.FileName));
         PrintPage(this, job, [this](QPainter& painter, QPrinter& printer) { PaintPrintout(painter, printer); });
     });
 }

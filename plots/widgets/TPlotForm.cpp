@@ -14,6 +14,7 @@
 #include "ImageAttributes.h"
 #include "LegendNames.h"
 #include "Messages.h"
+#include "ModelFileNames.h"
 #include "PlotCurves.h"
 #include "PlotImageFile.h"
 #include "PlotLayout.h"
@@ -376,7 +377,7 @@ void TPlotForm::ActiveGraphsClick()
 void TPlotForm::PlotPrintClick()
 {
     const PrintJob job =
-        m_pageSetup.Job(QString::fromStdString(m_plot.Caption), QString::fromStdString(proposedFileName("pdf")));
+        m_pageSetup.Job(QString::fromStdString(m_plot.Caption), WindowFileName(proposedFileName("pdf")));
     PrintPlotPage(this, m_pageSetup, job, [this](QPainter& painter, const PrintedPage& page) { PaintPage(painter, page); });
 }
 
@@ -388,12 +389,12 @@ void TPlotForm::PlotPageClick()
 void TPlotForm::PlotSaveClick()
 {
     const std::optional<ChosenFile> chosen = AskSaveFile(
-        this, QStringLiteral("Save To Disk"), ProposedSavePath(QString::fromStdString(proposedFileName("bmp"))),
+        this, QStringLiteral("Save To Disk"), ProposedSavePath(WindowFileName(proposedFileName("bmp"))),
         kImageTypes);
     if (!chosen)
         return;
-    const ImageFile file = ImageFileFor(chosen->path.toStdString(), kImageTypeOrder[chosen->typeIndex]);
-    if (QString::fromStdString(file.Path) != chosen->path && !MayReplace(this, QString::fromStdString(file.Path)))
+    const ImageFile file = ImageFileFor(ModelFileName(chosen->path), kImageTypeOrder[chosen->typeIndex]);
+    if (WindowFileName(file.Path) != chosen->path && !MayReplace(this, WindowFileName(file.Path)))
         return;
     TdlgFormat attributes(file.Type, AvailableImageMemory(), this);
     const int result = attributes.exec();
@@ -412,7 +413,7 @@ void TPlotForm::PlotSaveClick()
 void TPlotForm::PlotExportPdfClick()
 {
     const std::optional<ChosenFile> chosen = AskSaveFile(
-        this, QStringLiteral("Export PDF"), ProposedSavePath(QString::fromStdString(proposedFileName("pdf"))), kPdfType);
+        this, QStringLiteral("Export PDF"), ProposedSavePath(WindowFileName(proposedFileName("pdf"))), kPdfType);
     if (!chosen)
         return;
     const QString path = WithPdfExtension(chosen->path);
