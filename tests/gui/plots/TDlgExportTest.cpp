@@ -2,13 +2,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
+#include "ExampleRun.h"
 #include "GraphDefinitions.h"
 #include "GuiTestSupport.h"
 #include "LoadPlotFile.h"
@@ -60,11 +60,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         // The plot data of a bundled example, made by the runner as a run of the program does.
         m_project = m_dir.filePath(QString::fromLatin1(kExample) + ".qv3d");
-        QVERIFY(QFile::copy(test::examplePath(QString::fromLatin1(kExample) + ".qv3d"), m_project));
-        QProcess runner;
-        runner.start(QStringLiteral(QUARLO_BIN_DIR "/quarlo-run"), {m_project});
-        QVERIFY(runner.waitForFinished(60000));
-        QCOMPARE(runner.exitCode(), 0);
+        QVERIFY(!test::runExample(m_dir, QString::fromLatin1(kExample) + ".qv3d").isEmpty());
         QVERIFY(loadPlots(m_graphs));
     }
 
