@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -6,6 +5,7 @@
 
 #include <clocale>
 
+#include "DecimalCommaMain.h"
 #include "TableWindowFixture.h"
 
 using namespace quarlo;
@@ -49,14 +49,6 @@ private:
     TableWindowFixture m_fixture;
 };
 
-// The locale is chosen before the application exists: constructing it makes Qt take the
-// user's locale into the C library, as the program's start-up does.
-int main(int argc, char* argv[])
-{
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication application(argc, argv);
-    DecimalCommaEntryTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUARLO_DECIMAL_COMMA_TEST_MAIN(DecimalCommaEntryTest)
 
 #include "DecimalCommaEntryTest.moc"

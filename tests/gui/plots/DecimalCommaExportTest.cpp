@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "DecimalCommaMain.h"
 #include "GraphDefinitions.h"
 #include "GuiTestSupport.h"
 #include "TDlgExport.h"
@@ -66,14 +67,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The locale is chosen before the application exists: constructing it makes Qt take the
-// user's locale into the C library, as the program's start-up does.
-int main(int argc, char* argv[])
-{
-    qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication application(argc, argv);
-    DecimalCommaExportTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUARLO_DECIMAL_COMMA_TEST_MAIN(DecimalCommaExportTest)
 
 #include "DecimalCommaExportTest.moc"
